@@ -5,6 +5,7 @@
 #include "databasemessages.h"
 #include "messageboxanswerer.h"
 #include "schemaupgrade.h"
+#include "serverconfig.h"
 #include "testhome.h"
 
 #include <QAbstractButton>
@@ -17,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <sys/stat.h>
 
 namespace {
 // A usable database file with one language, as the program installs it.
@@ -80,6 +83,10 @@ private Q_SLOTS:
     void shouldReportUnusableFileAndOfferKeptCopy();
     void shouldSayWhichMediaFolderIsMissing_data();
     void shouldSayWhichMediaFolderIsMissing();
+    void shouldReadConnectionFile_data();
+    void shouldReadConnectionFile();
+    void shouldUseTheServerThatTheConnectionFileNames_data();
+    void shouldUseTheServerThatTheConnectionFileNames();
 };
 
 void TestDatabaseConnection::shouldUpgradeAnEarlierDatabaseAtStart()
@@ -206,6 +213,128 @@ void TestDatabaseConnection::shouldSayWhichMediaFolderIsMissing()
         QCOMPARE(answerer.titles(), QStringList{QStringLiteral("Falta la carpeta de medios")});
         const QString where = QDir::toNativeSeparators(dir.path() + QLatin1Char('/') + missing);
         QVERIFY2(answerer.boxes.first().text.contains(where), qPrintable(answerer.boxes.first().text));
+    }
+    Database::closeDefault();
+}
+
+void TestDatabaseConnection::shouldReadConnectionFile_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("database");
+    QTest::addColumn<QString>("media");
+    QTest::addColumn<QString>("address"); // host|port|database|user|options as QPSQL gets them
+    QTest::addColumn<QStringList>("problems");
+    QTest::newRow("both lines")
+        << "database=postgresql://ondalira@escuela:5433/ondalira?sslmode=require&connect_timeout=5\n"
+           "media=/mnt/escuela/media\n"
+        << "postgresql://ondalira@escuela:5433/ondalira?sslmode=require&connect_timeout=5"
+        << "/mnt/escuela/media" << "escuela|5433|ondalira|ondalira|sslmode=require;connect_timeout=5"
+        << QStringList{};
+    QTest::newRow("comments, blank lines and spaces")
+        << "# servidor del aula\n\n  database = postgresql:///ondalira \nmedia= /srv/media\n"
+        << "postgresql:///ondalira" << "/srv/media" << "|-1|ondalira||" << QStringList{};
+    QTest::newRow("a password in the URI")
+        << "database=postgresql://ana:secreto@escuela/ondalira\nmedia=/m"
+        << "postgresql://ana:secreto@escuela/ondalira" << "/m" << "escuela|-1|ondalira|ana|"
+        << QStringList{"database: a password in the file is never used"};
+    QTest::newRow("a password as an option")
+        << "database=postgresql://escuela/ondalira?password=secreto\nmedia=/m"
+        << "postgresql://escuela/ondalira?password=secreto" << "/m" << "escuela|-1|ondalira||"
+        << QStringList{"database: a password in the file is never used"};
+    QTest::newRow("a key twice, an unknown key, no media")
+        << "database=postgresql:///a\ndatabase=postgresql:///b\ncolor=azul\nsin igual"
+        << "postgresql:///a" << "" << "|-1|a||"
+        << QStringList{"line 2: database given twice", "line 3: unknown key \"color\"",
+                       "line 4: no \"=\"", "no media="};
+    QTest::newRow("not a server, a relative folder")
+        << "database=/home/ana/bd\nmedia=medios" << "/home/ana/bd" << "medios" << ""
+        << QStringList{"database: not a postgresql:// URI", "media: not an absolute path"};
+    QTest::newRow("empty file") << "" << "" << "" << "" << QStringList{"no database=", "no media="};
+}
+
+void TestDatabaseConnection::shouldReadConnectionFile()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, database);
+    QFETCH(QString, media);
+    QFETCH(QString, address);
+    QFETCH(QStringList, problems);
+    const ServerConfig config = ServerConfig::parse(text);
+    QCOMPARE(config.database, database);
+    QCOMPARE(config.media, media);
+    QCOMPARE(config.problems, problems);
+    // What is logged never holds the password.
+    QVERIFY(!config.problems.join(QLatin1Char(' ')).contains(QStringLiteral("secreto")));
+    const Database::ServerAddress parsed = Database::parseServerUri(database);
+    const QString seen = parsed.valid ? QStringList{parsed.host, QString::number(parsed.port),
+                                                    parsed.databaseName, parsed.user, parsed.options}
+                                            .join(QLatin1Char('|'))
+                                      : QString();
+    QCOMPARE(seen, address);
+    QVERIFY(!seen.contains(QStringLiteral("secreto")));
+}
+
+void TestDatabaseConnection::shouldUseTheServerThatTheConnectionFileNames_data()
+{
+    QTest::addColumn<QString>("where"); // "home", "system" or "" (no file)
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("server"); // "throwaway" (one version "older", "newer"), "refusing" or "none"
+    QTest::addColumn<QStringList>("boxes");
+    const QString exposed = QStringLiteral("Otros pueden leer el archivo de conexión");
+    const QString unreachable = QStringLiteral("No se puede conectar con el servidor");
+    QTest::newRow("no file: the embedded database") << "" << 0 << "" << QStringList{};
+    QTest::newRow("the home's file, its owner's only") << "home" << 0600 << "throwaway" << QStringList{};
+    QTest::newRow("the home's file, readable by others") << "home" << 0644 << "throwaway" << QStringList{exposed};
+    QTest::newRow("the system's file, readable by all") << "system" << 0644 << "throwaway" << QStringList{};
+    QTest::newRow("the system's file, writable by others") << "system" << 0666 << "throwaway" << QStringList{exposed};
+    const QString otherVersion = QStringLiteral("El servidor tiene otra versión de la base de datos");
+    QTest::newRow("a server at an older schema") << "home" << 0600 << "older" << QStringList{otherVersion};
+    QTest::newRow("a server at a newer schema") << "home" << 0600 << "newer" << QStringList{otherVersion};
+    QTest::newRow("a server refusing connections") << "home" << 0600 << "refusing" << QStringList{unreachable};
+    QTest::newRow("a file naming no server") << "home" << 0600 << "none" << QStringList{unreachable};
+}
+
+void TestDatabaseConnection::shouldUseTheServerThatTheConnectionFileNames()
+{
+    QFETCH(QString, where);
+    QFETCH(int, mode);
+    QFETCH(QString, server);
+    QFETCH(QStringList, boxes);
+    const int versionShift = server == QLatin1String("older") ? -1 : server == QLatin1String("newer") ? 1 : 0;
+    const bool onServer = server == QLatin1String("throwaway") || versionShift != 0;
+    const Database::Engine engine = onServer ? Database::Engine::PostgreSQL : Database::Engine::SQLite;
+    if (!TestHome::canUse(engine))
+        return;
+    const QByteArray embedded = goodDatabase();
+    TestHome home(engine); // the embedded file, or the throwaway database
+    QVERIFY(home.isValid());
+    QVERIFY(onServer ? TestHome::addLanguage(QStringLiteral("Español")) == 1
+                     : writeFile(home.databasePath(), embedded));
+    if (versionShift != 0)
+        QVERIFY(TestHome::exec(QStringLiteral("UPDATE schema_version SET version = %1")
+                                   .arg(SchemaUpgrade::latestVersion() + versionShift)));
+    Database::closeDefault();
+    QTemporaryDir etc;
+    const QString file = where == QLatin1String("home")
+        ? home.path() + QStringLiteral("/data/server.conf")
+        : etc.filePath(QStringLiteral("server.conf"));
+    if (!where.isEmpty()) {
+        const QString uri = onServer ? home.serverUri()
+            : server == QLatin1String("refusing") ? QStringLiteral("postgresql://127.0.0.1:1/ondalira")
+                                                  : QStringLiteral("/srv/bd");
+        QVERIFY(writeFile(file, QStringLiteral("database=%1\nmedia=/srv/media\n").arg(uri).toUtf8()));
+        QCOMPARE(::chmod(QFile::encodeName(file).constData(), mode_t(mode)), 0);
+    }
+    MessageBoxAnswerer answerer;
+    DatabaseMessages messages;
+    DatabaseConnection connection(home.databasePath(), messages, etc.filePath(QStringLiteral("server.conf")));
+    QCOMPARE(answerer.titles(), boxes);
+    QCOMPARE(connection.isOpen(), where.isEmpty() || (onServer && versionShift == 0));
+    QCOMPARE(connection.server().isSet(), !where.isEmpty());
+    if (connection.isOpen()) {
+        QCOMPARE(Database::engine(), engine);
+        Language language;
+        QVERIFY(language.loadById(1));
     }
     Database::closeDefault();
 }
